@@ -35,6 +35,7 @@ struct Case {
     WindowMode mode = WindowMode::SingleWindow;
     NavigationType type = NavigationType::LinkActivated;
     bool newWindow = false;
+    NavigationFrame frame = NavigationFrame::Main;
 };
 
 class NavigationPolicyTest : public test::TestHome {
@@ -48,7 +49,8 @@ protected:
         services.appStoreHost = QStringLiteral("store.test");
         services.canOpenExternally = [](const QUrl&) { return true; };
         services.readPage = [](const QUrl& url) -> std::optional<QString> {
-            if (url.path().contains(QLatin1String("missing")))
+            // The upload server has no page under the marker itself.
+            if (url.path().contains(QLatin1String("missing")) || url.path().contains(QLatin1String("KV_localServer")))
                 return std::nullopt;
             return QStringLiteral("<p>page</p>");
         };
@@ -67,7 +69,7 @@ protected:
         BrowserWindowState window;
         if (c.setup)
             c.setup(s, window);
-        NavigationAction action{QUrl(c.url), c.type, c.newWindow};
+        NavigationAction action{QUrl(c.url), c.type, c.newWindow, c.frame};
         const NavigationDecision d = policy.decide(s, action, window, services, c.mode);
         QStringList lines;
         for (const NavigationEffect& e : d.effects)
@@ -145,6 +147,8 @@ TEST_F(NavigationPolicyTest, FilesOnlyFromTheDocumentsDirectory)
 {
     const QString menu = documentFile(QStringLiteral("menu.pdf"));
     const QString page = documentFile(QStringLiteral("info.html"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), documents() + QStringLiteral("/etc")));
+    const QString linkedOut = documentFile(QStringLiteral("etc/passwd"));
     const auto allowFiles = [this](KVSettings& s, BrowserWindowState&) {
         s.allowedWebsites = {website(documentFile(QStringLiteral("info.html"))), website(QStringLiteral("file:///elsewhere/passwd"))};
     };
@@ -154,6 +158,9 @@ TEST_F(NavigationPolicyTest, FilesOnlyFromTheDocumentsDirectory)
         {"file outside documents in allow-all mode",
          [](KVSettings& s, BrowserWindowState&) { s.kvBrowPref.allowAllWebsites = true; }, "file:///etc/shadow",
          Verdict::Cancel, refusedEffects("file:///etc/shadow")},
+        {"through a link out of documents in allow-all mode",
+         [](KVSettings& s, BrowserWindowState&) { s.kvBrowPref.allowAllWebsites = true; }, linkedOut,
+         Verdict::Cancel, refusedEffects(linkedOut)},
         {"reader for documents", [](KVSettings& s, BrowserWindowState&) {
              s.kvBrowPref.allowAllWebsites = true;
              s.kvBrowPref.isAllowPDFViewer = true;
@@ -272,7 +279,7 @@ TEST_F(NavigationPolicyTest, CommandsAndSpecialLinks)
     const auto phone = [](KVSettings& s, BrowserWindowState&) { s.kvBrowPref.enablePhoneLinks = true; };
     const auto noPhone = [](KVSettings& s, BrowserWindowState&) { s.kvBrowPref.enablePhoneLinks = false; };
     const auto remembered = [](KVSettings&, BrowserWindowState& w) { w.firstToReload = QUrl(QStringLiteral("http://failed.test/")); };
-    const auto server = [](KVSettings&, BrowserWindowState& w) { w.localServerPath = QStringLiteral("http://127.0.0.1:8080/"); };
+    const auto server = [](KVSettings&, BrowserWindowState& w) { w.localServerPath = LocalServerAddress{}; };
     const Case cases[] = {
         {"category", nullptr, "kvcallback://categoryLoad_12", Verdict::Cancel, {windowBars, "show-visible-websites"}},
         {"category without id", nullptr, "kvcallback://categoryLoad", Verdict::Cancel, {windowBars}},
@@ -293,9 +300,9 @@ TEST_F(NavigationPolicyTest, CommandsAndSpecialLinks)
         {"local server page", server, "http://127.0.0.1:8080/list", Verdict::Cancel, {"load-html: http://127.0.0.1:8080/list"}},
         {"local server page that fails", server, "http://127.0.0.1:8080/missing", Verdict::Cancel,
          refusedEffects("http://127.0.0.1:8080/missing")},
-        {"tabbed server marker", nullptr, "http://127.0.0.1:8080/KV_localServerlist", Verdict::Cancel,
+        {"tabbed server marker", server, "http://127.0.0.1:8080/KV_localServerlist", Verdict::Cancel,
          {"load-html: http://127.0.0.1:8080/list"}, WindowMode::Tabbed},
-        {"tabbed server marker that fails", nullptr, "http://127.0.0.1:8080/KV_localServermissing", Verdict::Cancel,
+        {"tabbed server marker that fails", server, "http://127.0.0.1:8080/KV_localServermissing", Verdict::Cancel,
          {"load-file: file:///opt/korvel/resources/korvel_error.html"}, WindowMode::Tabbed},
         {"tabbed back", nullptr, "http://x.test/kor_vel_multitab_back_button_pressed", Verdict::Cancel,
          {"transition: from-left", "show-visible-websites"}, WindowMode::Tabbed},
@@ -314,6 +321,55 @@ TEST_F(NavigationPolicyTest, CommandsAndSpecialLinks)
     EXPECT_FALSE(lastWindow.firstToReload.has_value());
     run({"category", nullptr, "kvcallback://categoryLoad_12", Verdict::Cancel, {windowBars, "show-visible-websites"}});
     EXPECT_EQ(lastWindow.selectedCategoryId, 12);
+}
+
+// The device id goes only to the page itself, and only to a function named in the address: the name
+// becomes script text, and a frame of another site must not run script in the page.
+TEST_F(NavigationPolicyTest, TheDeviceIdGoesOnlyToAFunctionOfTheMainFrame)
+{
+    const auto script = [](const char* function) { return QStringList{windowBars, QStringLiteral("script: %1('VENDOR-ID');").arg(function)}; };
+    const Case cases[] = {
+        {"plain name", nullptr, "kvcallback:getuuid:gotId", Verdict::Cancel, script("gotId")},
+        {"dotted name", nullptr, "kvcallback:getuuid:app.$_on1", Verdict::Cancel, script("app.$_on1")},
+        {"asked by a frame inside the page", nullptr, "kvcallback:getuuid:gotId", Verdict::Cancel,
+         refusedEffects("kvcallback:getuuid:gotId"), WindowMode::SingleWindow, NavigationType::Other, false, NavigationFrame::Sub},
+        {"a call", nullptr, "kvcallback:getuuid:alert(document.cookie)//", Verdict::Cancel,
+         refusedEffects("kvcallback:getuuid:alert(document.cookie)//")},
+        {"statements", nullptr, "kvcallback:getuuid:x;fetch(1)", Verdict::Cancel, refusedEffects("kvcallback:getuuid:x;fetch(1)")},
+        {"leading digit", nullptr, "kvcallback:getuuid:1x", Verdict::Cancel, refusedEffects("kvcallback:getuuid:1x")},
+        {"empty name part", nullptr, "kvcallback:getuuid:a..b", Verdict::Cancel, refusedEffects("kvcallback:getuuid:a..b")},
+    };
+    for (const Case& c : cases)
+        run(c);
+}
+
+// The upload server's pages are known by scheme, host and port, never by text found in an address.
+TEST_F(NavigationPolicyTest, LocalServerPagesAreKnownByTheirParsedAddress)
+{
+    const auto server = [](KVSettings&, BrowserWindowState& w) { w.localServerPath = LocalServerAddress{}; };
+    const auto otherPort = [](KVSettings&, BrowserWindowState& w) { w.localServerPath = LocalServerAddress{QStringLiteral("127.0.0.1"), 43117}; };
+    const QStringList shown = {"load-html: http://127.0.0.1:8080/list"};
+    const Case pages[] = {
+        {"server page", server, "http://127.0.0.1:8080/list", Verdict::Cancel, shown},
+        {"server on the port it was given", otherPort, "http://127.0.0.1:43117/list", Verdict::Cancel, {"load-html: http://127.0.0.1:43117/list"}},
+        {"marker on the server", server, "http://127.0.0.1:8080/KV_localServerlist", Verdict::Cancel, shown, WindowMode::Tabbed},
+    };
+    for (const Case& c : pages)
+        run(c);
+
+    const char* strangers[] = {
+        "http://evil.test/?u=127.0.0.1:8080",   "http://evil.test/127.0.0.1:8080/list", "http://127.0.0.1:8080@evil.test/list",
+        "http://127.0.0.1.evil.test:8080/list", "http://127.0.0.1:8081/list",           "http://127.0.0.1/list",
+        "https://127.0.0.1:8080/list",          "http://user@127.0.0.1:8080/list",      "http://evil.test/KV_localServerlist",
+        "http://evil.test/?KV_localServer",     "http://127.0.0.1:8081/KV_localServerlist",
+    };
+    for (const char* address : strangers) {
+        const QString abs = QUrl(QString::fromLatin1(address)).toString(QUrl::FullyEncoded);
+        run({address, server, address, Verdict::Cancel, refusedEffects(abs)});
+        run({address, server, address, Verdict::Cancel, {blockedLog.arg(abs), blockedToast.arg(abs)}, WindowMode::Tabbed});
+    }
+    // Switched off, the server's own address is an ordinary address too.
+    run({"server switched off", nullptr, "http://127.0.0.1:8080/list", Verdict::Cancel, refusedEffects("http://127.0.0.1:8080/list")});
 }
 
 TEST_F(NavigationPolicyTest, TabbedModeRemembersTheTabsWebsiteAndFiltersKeywords)
