@@ -1,13 +1,17 @@
-#include "cloud/CloudDocumentStore.h"
 #include "cloud/CloudProtocol.h"
+#include "cloud/DocumentStore.h"
+#include "cloud/PostgresDocumentStore.h"
 #include "cloud/RateLimiter.h"
+#include "tests/cloud/CloudStores.h"
 #include "transfer/KVCloudRequest.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 namespace korvel::cloud {
 namespace {
@@ -135,23 +139,117 @@ TEST(RateLimiter, ForgetsClientsWhoseBucketIsFullAgain)
     EXPECT_EQ(limiter.trackedClients(), 1u);
 }
 
-TEST(CloudDocumentStore, OverwritesOnlyIssuedIDs)
+class DocumentStoreTest : public testing::TestWithParam<test::StoreKind> {
+protected:
+    void SetUp() override { databases.require(GetParam()); }
+    std::unique_ptr<DocumentStore> open(const std::string& database)
+    {
+        std::string error;
+        std::unique_ptr<DocumentStore> store = DocumentStore::openDatabase(database, &error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+    test::StoreDatabases databases;
+};
+
+// Two stores on one database stand for two service instances behind a load balancer.
+TEST_P(DocumentStoreTest, OverwritesOnlyIssuedIDsAcrossInstances)
+{
+    const std::string database = databases.create(GetParam());
+    const std::unique_ptr<DocumentStore> first = open(database);
+    const std::unique_ptr<DocumentStore> second = open(database);
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->insert("known-id-0001", {"first", "OS 1", "Model", "2026-01-01T00:00:00Z"}));
+    EXPECT_FALSE(second->insert("known-id-0001", {"again", "OS 1", "Model", "2026-01-01T00:00:00Z"}));
+    // The bytes a device sent come back as they were, text or not.
+    const DocumentStore::Document sent{std::string("second\0\xff", 8), "OS \xe9", "Model 2", "2026-01-02T00:00:00.123Z"};
+    EXPECT_EQ(second->update("known-id-0001", sent), DocumentStore::Put::Stored);
+    for (const char* unknown : {"' OR 1=1 --", "KNOWN-ID-0001", "known-id-0001\xff", "\xc3("}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(unknown)));
+        EXPECT_EQ(first->update(unknown, {"x", "", "", ""}), DocumentStore::Put::UnknownID);
+        EXPECT_FALSE(first->find(unknown));
+    }
+    const std::optional<DocumentStore::Document> found = first->find("known-id-0001");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->settingsXML, sent.settingsXML);
+    EXPECT_EQ(found->os, sent.os);
+    EXPECT_EQ(found->model, sent.model);
+    EXPECT_EQ(found->updated, sent.updated);
+}
+
+TEST_P(DocumentStoreTest, ExactlyOneInstanceGetsAnIDBothTryAtOnce)
+{
+    const std::string database = databases.create(GetParam());
+    const std::unique_ptr<DocumentStore> stores[] = {open(database), open(database)};
+    ASSERT_TRUE(stores[0] && stores[1]);
+    constexpr int ids = 100;
+    std::atomic<int> won[2] = {0, 0};
+    std::vector<std::thread> instances;
+    for (int s = 0; s < 2; ++s) {
+        instances.emplace_back([&, s] {
+            for (int i = 0; i < ids; ++i)
+                won[s] += stores[s]->insert("contested-" + std::to_string(i), {std::to_string(s), "", "", ""}) ? 1 : 0;
+        });
+    }
+    for (std::thread& t : instances)
+        t.join();
+    EXPECT_EQ(won[0] + won[1], ids);
+    for (int i = 0; i < ids; ++i)
+        ASSERT_TRUE(stores[i % 2]->find("contested-" + std::to_string(i))) << i;
+}
+
+KORVEL_FOR_EACH_STORE(DocumentStoreTest);
+
+TEST(PostgresDocumentStore, OutlivesARestartOfItsServer)
+{
+    test::StoreDatabases databases;
+    databases.require(test::StoreKind::PostgreSQL);
+    if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure())
+        return;
+    std::string error;
+    const std::unique_ptr<DocumentStore> store = DocumentStore::openDatabase(databases.create(test::StoreKind::PostgreSQL), &error);
+    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(store->insert("before-restart", {"kept", "", "", ""}));
+    QString stopped;
+    ASSERT_TRUE(test::StoreDatabases::restartPostgres(&stopped)) << stopped.toStdString();
+    const std::optional<DocumentStore::Document> found = store->find("before-restart");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->settingsXML, "kept");
+    EXPECT_EQ(store->update("before-restart", {"changed", "", "", ""}), DocumentStore::Put::Stored);
+}
+
+TEST(DocumentStore, ReachingPostgreSQLAndNamingItWithoutThePassword)
+{
+    const struct {
+        const char* database;
+        bool postgres;
+        const char* shown;
+    } cases[] = {
+        {"/var/lib/korvel-cloud/cloud.db", false, "/var/lib/korvel-cloud/cloud.db"},
+        {"postgresql:/x", false, "postgresql:/x"},
+        {"PostgreSQL://h/db", false, "PostgreSQL://h/db"},
+        {"postgres://h/db", true, "postgres://h/db"},
+        {"postgresql://cloud:s3cr:et@db.example:5432/korvel", true, "postgresql://cloud:***@db.example:5432/korvel"},
+        {"postgresql://cloud@db.example/korvel?password=s3cret&sslmode=require", true,
+         "postgresql://cloud@db.example/korvel?password=***&sslmode=require"},
+        {"postgresql:///korvel?host=/run/postgresql&password=x", true, "postgresql:///korvel?host=/run/postgresql&password=***"},
+        {"postgresql://db.example:5432/korvel?user=a@b", true, "postgresql://db.example:5432/korvel?user=a@b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PostgresDocumentStore::isAddress(c.database), c.postgres) << c.database;
+        EXPECT_EQ(DocumentStore::describe(c.database), c.shown);
+    }
+}
+
+TEST(DocumentStore, AnUnreachableServerIsAnErrorThatSaysWhy)
 {
     QTemporaryDir dir;
-    CloudDocumentStore store;
     std::string error;
-    ASSERT_TRUE(store.open((dir.path() + QStringLiteral("/cloud.db")).toStdString(), &error)) << error;
-    ASSERT_TRUE(store.insert("known-id-0001", {"first", "OS 1", "Model", "2026-01-01T00:00:00Z"}));
-    EXPECT_FALSE(store.insert("known-id-0001", {"again", "OS 1", "Model", "2026-01-01T00:00:00Z"}));
-    EXPECT_EQ(store.update("known-id-0001", {"second", "OS 2", "Model 2", "2026-01-02T00:00:00Z"}), CloudDocumentStore::Put::Stored);
-    EXPECT_EQ(store.update("' OR 1=1 --", {"x", "", "", ""}), CloudDocumentStore::Put::UnknownID);
-    const std::optional<CloudDocumentStore::Document> found = store.find("known-id-0001");
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->settingsXML, "second");
-    EXPECT_EQ(found->os, "OS 2");
-    EXPECT_EQ(found->updated, "2026-01-02T00:00:00Z");
-    EXPECT_FALSE(store.find("' OR 1=1 --"));
-    EXPECT_FALSE(store.find("KNOWN-ID-0001"));
+    const std::string address = "postgresql://postgres@/korvel?host=" + dir.path().toStdString() + "&port=1";
+    EXPECT_FALSE(DocumentStore::openDatabase(address, &error));
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_FALSE(DocumentStore::openDatabase((dir.path() + QStringLiteral("/missing/cloud.db")).toStdString(), &error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
